@@ -48,6 +48,9 @@ public:
         set_resizable(false);
         build_ui();
 
+        // Shown before its parent, the splash would end up behind the window that it blocks.
+        parent.signal_map().connect(sigc::mem_fun(*this, &SplashWindow::appear), true);
+
         // Slots made from a widget's members disconnect themselves when it is deleted.
         signal_close_request().connect(sigc::mem_fun(*this, &SplashWindow::refuses_close), true);
         Glib::signal_timeout().connect(sigc::mem_fun(*this, &SplashWindow::rotate), rotation_ms);
@@ -64,7 +67,6 @@ private:
         add_line(version_label, "version");
         add_line(body_label, "body");
         add_line(copyright_label, "copyright");
-        body_label.set_justify(Gtk::Justification::CENTER);
         show_texts_in(current_lang());
         style_labels(box, splash_style);
         set_child(box);
@@ -72,6 +74,10 @@ private:
 
     void add_line(Gtk::Label& label, const char* css_class) {
         label.set_css_classes({css_class});
+        label.set_justify(Gtk::Justification::CENTER);
+        // Long lines wrap, so that the window keeps its width in every language.
+        label.set_wrap(true);
+        label.set_max_width_chars(30);
         box.append(label);
     }
 
@@ -86,6 +92,7 @@ private:
         return true;
     }
 
+    void appear() { present(); }
     void unlock() { locked = false; }
     bool refuses_close() const { return locked; }
 
@@ -101,7 +108,7 @@ private:
 } // namespace
 
 void show_splash(Gtk::Window& parent) {
-    Gtk::make_managed<SplashWindow>(parent)->present();
+    Gtk::make_managed<SplashWindow>(parent);
 }
 
 void show_about_dialog(Gtk::Window& parent) {

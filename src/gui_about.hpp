@@ -5,7 +5,8 @@
 
 #include <gtkmm/window.h>
 
-/// Modal. It shows its texts in each language in turn, and refuses to close for six seconds.
+/// Appears together with `parent`, which must not be shown yet, and is modal over it. It shows its
+/// texts in each language in turn, and refuses to close for six seconds.
 void show_splash(Gtk::Window& parent);
 
 void show_about_dialog(Gtk::Window& parent);
