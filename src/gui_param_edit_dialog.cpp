@@ -36,7 +36,7 @@ void ParamEditDialog::build_ui() {
     add_line(desc_label, description_text(param_def), "edit-desc");
     build_button_row();
     // Below the buttons, so that they do not move under the pointer when it appears.
-    add_line(failure_label, "", "error");
+    main_box.append(failure_label);
     set_child(main_box);
 }
 
@@ -109,7 +109,9 @@ void ParamEditDialog::update_value_display() {
 void ParamEditDialog::on_save_clicked() {
     const auto raw = param_def.to_raw(value);
     if (!raw || !DriveAccess(sdo).write(entry_of(param_def), *raw)) {
-        failure_label.set_markup(std::string("<big><b>") + mark::failed + "</b></big>");
+        failure_label.set_markup(Glib::ustring::compose(
+            "<span size='large' weight='bold' color='white' background='#c01c28'>%1</span>",
+            mark::failed));
         return;
     }
     if (on_saved) {
