@@ -98,6 +98,7 @@ double ParamEditDialog::nearest_allowed(double wanted) const {
 
 void ParamEditDialog::adjust_value(int steps) {
     value = nearest_allowed(value + param_def.to_display(steps));
+    failure_label.set_text("");
     update_value_display();
 }
 
