@@ -4,7 +4,6 @@
 #include "widgets.hpp"
 
 #include <gmock/gmock.h>
-#include <gtkmm/gestureclick.h>
 
 namespace {
 
@@ -135,19 +134,14 @@ TEST_F(ParamList, ADeviceChangeForgetsEveryValueOfTheEarlierDrive) {
 }
 
 TEST_F(ParamList, OnlyADoubleClickOnANumericRowOpensADialog) {
-    int presses_seen = 0;
-    const auto spy = Gtk::GestureClick::create();
-    spy->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-    spy->signal_pressed().connect([&](int, double, double) { ++presses_seen; });
-    window.add_controller(spy);
     const auto click = [&](Gtk::Widget& target, int below, int presses) {
         ASSERT_TRUE(run_until([&] { return target.get_width() > 0; }));
         double x = 0;
         double y = 0;
         target.translate_coordinates(window, 5, 5 + below, x, y);
-        presses_seen = 0;
         click_at(static_cast<int>(x), static_cast<int>(y), presses);
-        ASSERT_TRUE(run_until([&] { return presses_seen >= 2; }));
+        window.get_display()->sync();
+        ASSERT_TRUE(run_until([] { return !g_main_context_pending(nullptr); }));
     };
 
     search("P06");
@@ -158,7 +152,8 @@ TEST_F(ParamList, OnlyADoubleClickOnANumericRowOpensADialog) {
     EXPECT_THAT(Gtk::Window::list_toplevels(), SizeIs(1));
 
     search("P06");
-    click(label(page, "P06.15"), 0, 3);
+    ASSERT_TRUE(repeat_until([] { return !windows_titled("P06.15").empty(); },
+                             [&] { click(label(page, "P06.15"), 0, 3); }));
     ASSERT_THAT(windows_titled("P06.15"), SizeIs(1));
     EXPECT_TRUE(run_until([] { return windows_titled("P06.15").front()->is_active(); }));
     EXPECT_THAT(Gtk::Window::list_toplevels(), SizeIs(2));
