@@ -51,6 +51,8 @@ Desktop::Desktop()
     set_environment("GDK_BACKEND", "x11");
     set_environment("GDK_SCALE", "1");
     set_environment("GSK_RENDERER", "cairo");
+    // GTK would still probe the GL driver, which on some processors leaks when it is unloaded.
+    set_environment("GDK_DEBUG", "gl-disable");
     set_environment("GTK_THEME", "Default:dark");
     set_environment("GTK_A11Y", "none");
     set_environment("GSETTINGS_BACKEND", "memory");
