@@ -59,7 +59,11 @@ Glib::RefPtr<Gtk::SignalListItemFactory> make_current_value_factory() {
         },
         [](Gtk::Label& label, const auto& row) {
             label.set_text(row->current);
+            // On a visible widget, GTK asks the display where the pointer is each time a tooltip
+            // is set. That alone would double the time that a rebuild of the list takes.
+            label.set_visible(false);
             label.set_tooltip_text(row->unit);
+            label.set_visible(true);
             dim_unless_writable(label, *row);
         });
 }
