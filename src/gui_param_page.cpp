@@ -33,26 +33,34 @@ constexpr std::array<Column, 6> column_table = {{
     {"col_desc", &ParamRow::description, natural_width, true},
 }};
 
+/// A number that is cut off at the edge of its column would pass for a smaller one.
+Pango::EllipsizeMode overflow_of(const Column& column) {
+    return column.fixed_width == natural_width ? Pango::EllipsizeMode::NONE
+                                               : Pango::EllipsizeMode::END;
+}
+
 void dim_unless_writable(Gtk::Label& label, const ParamRow& row) {
     const ParamDef* def = param_db()->find(row.id.raw());
     label.set_opacity(def && def->apply != ApplyMode::ReadOnly ? 1.0 : 0.4);
 }
 
-Glib::RefPtr<Gtk::SignalListItemFactory> make_factory(Glib::ustring ParamRow::*text) {
+Glib::RefPtr<Gtk::SignalListItemFactory> make_factory(const Column& column) {
     return make_label_factory<ParamRow>(
-        [](Gtk::Label& label) {
+        [column](Gtk::Label& label) {
+            label.set_ellipsize(overflow_of(column));
             label.set_halign(Gtk::Align::START);
             label.set_css_classes({"cell-label"});
         },
-        [text](Gtk::Label& label, const auto& row) {
+        [text = column.text](Gtk::Label& label, const auto& row) {
             label.set_text((*row).*text);
             dim_unless_writable(label, *row);
         });
 }
 
-Glib::RefPtr<Gtk::SignalListItemFactory> make_current_value_factory() {
+Glib::RefPtr<Gtk::SignalListItemFactory> make_current_value_factory(const Column& column) {
     return make_label_factory<ParamRow>(
-        [](Gtk::Label& label) {
+        [column](Gtk::Label& label) {
+            label.set_ellipsize(overflow_of(column));
             label.set_halign(Gtk::Align::END);
             label.set_hexpand(true);
             label.set_css_classes({"param-current", "cell-label"});
@@ -141,9 +149,9 @@ void ParamPage::build_toolbar() {
 void ParamPage::build_list() {
     column_view.set_model(selection);
     for (const Column& entry : column_table) {
-        const auto column = Gtk::ColumnViewColumn::create("", entry.text == &ParamRow::current
-                                                                  ? make_current_value_factory()
-                                                                  : make_factory(entry.text));
+        const auto factory = entry.text == &ParamRow::current ? make_current_value_factory(entry)
+                                                              : make_factory(entry);
+        const auto column = Gtk::ColumnViewColumn::create("", factory);
         column->set_resizable(true);
         column->set_expand(entry.expands);
         column->set_fixed_width(entry.fixed_width);

@@ -101,6 +101,25 @@ TEST_F(ParamList, RefreshReadsTheListedRowsAndMarksWhatDiffers) {
     EXPECT_EQ(values.back(), "4294967295 *");
 }
 
+TEST_F(ParamList, ANumberTooWideForItsColumnIsNotSilentlyCutOff) {
+    bus.store(address_of(0, "P05.46"), -1234567890);
+    search("P05.46");
+    press(page, "⟳");
+    ASSERT_TRUE(values_arrive());
+    const auto columns = find<Gtk::ColumnView>(page).get_columns();
+    for (const unsigned number : {1U, 3U}) {
+        const auto narrowed =
+            std::dynamic_pointer_cast<Gtk::ColumnViewColumn>(columns->get_object(number));
+        narrowed->set_expand(false);
+        narrowed->set_fixed_width(80);
+    }
+    for (const char* text : {"-1234567890 *", "-2147483648 – 2147483647"}) {
+        EXPECT_TRUE(run_until([&] { return label(page, text).get_layout()->is_ellipsized(); }))
+            << text;
+    }
+    EXPECT_EQ(label(page, "-1234567890 *").get_tooltip_text().raw(), "enc");
+}
+
 TEST_F(ParamList, AValueSavedDuringARefreshStays) {
     hold_a_refresh();
     activate_row(page, 0);
