@@ -24,6 +24,8 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() {
     lang_changed_conn.disconnect();
     device_changed_conn.disconnect();
+    // The monitor page goes first, and a refresh must not run on while it waits for its workers.
+    param_page->cancel_refresh();
 }
 
 void MainWindow::build_menu() {

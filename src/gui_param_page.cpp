@@ -119,7 +119,7 @@ ParamPage::ParamPage(Gtk::Window& window, SdoClient& client)
 
 ParamPage::~ParamPage() {
     group_changed_conn.disconnect();
-    refreshed_drive.revoke();
+    cancel_refresh();
     if (refresh_worker.joinable()) {
         refresh_worker.join();
     }
@@ -190,7 +190,7 @@ void ParamPage::set_group_names() {
 }
 
 void ParamPage::on_device_changed() {
-    refreshed_drive.revoke();
+    cancel_refresh();
     current_values.clear();
     populate_sample_data();
 }

@@ -45,6 +45,8 @@ public:
     void refresh();
     /// Call after the client was replaced: forgets every value of the earlier drive.
     void on_device_changed();
+    /// Ends a running refresh after the transfer under way and drops its results. Does not wait.
+    void cancel_refresh() { refreshed_drive.revoke(); }
 
 private:
     using ValueTexts = std::map<std::string, std::string>; ///< by parameter code

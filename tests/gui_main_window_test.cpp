@@ -134,13 +134,18 @@ TEST_F(Application, DeviceAndLanguageMayChangeWhileAllWorkersRun) {
 
 TEST_F(Application, DestructionCutsEveryWorkerShort) {
     open();
-    // Slow enough that no worker could get far unless it were allowed to finish.
-    replace_tool("ethercat", "echo >>\"$HOME/transfers\"; sleep 1; echo 0x1");
+    // The monitor's transfers are the slow ones, so a refresh would get far while they are awaited.
+    replace_tool("ethercat", R"(case "$*" in
+        *0x200B*) echo >>"$HOME/monitor"; sleep 3 ;;
+        *) echo >>"$HOME/refresh"; sleep 0.1 ;;
+    esac)");
+    const auto transfers = [this](const char* log) { return read_file(home / log).size(); };
     start_all_workers();
     activate_row(find<ParamPage>(*window), 2);
-    ASSERT_TRUE(wait_until([this] { return read_file(home / "transfers").size() >= 3; }));
+    ASSERT_TRUE(wait_until([&] { return transfers("monitor") >= 2 && transfers("refresh") >= 1; }));
+    const std::size_t before = transfers("monitor") + transfers("refresh");
     window.reset();
-    EXPECT_LT(read_file(home / "transfers").size(), 70U);
+    EXPECT_LT(transfers("monitor") + transfers("refresh") - before, 8U);
 }
 
 } // namespace
