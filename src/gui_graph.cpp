@@ -56,6 +56,10 @@ Glib::RefPtr<Pango::Layout> lay_out(const Context& cr, const Glib::ustring& text
     return layout;
 }
 
+int text_width(const Context& cr, const Glib::ustring& text) {
+    return lay_out(cr, text)->get_pixel_logical_extents().get_width();
+}
+
 void show_text(const Context& cr, double x, double baseline, const Glib::ustring& text) {
     const auto layout = lay_out(cr, text);
     cr->move_to(x, baseline - pango_units_to_double(layout->get_baseline()));
@@ -251,9 +255,8 @@ void GraphWidget::draw_markers(const Context& cr, int width, int height) const {
         stroke_line(cr, x, 0, x, height);
         cr->unset_dash();
 
-        const int label_width = lay_out(cr, marker.label)->get_pixel_ink_extents().get_width();
         cr->set_source_rgba(0, 0, 0, 0.6);
-        fill_rectangle(cr, x - 2, 0, label_width + 4, 12);
+        fill_rectangle(cr, x - 2, 0, text_width(cr, marker.label) + 4, 12);
         set_color(cr, marker.color, 1);
         show_text(cr, x, 10, marker.label);
     }
@@ -281,6 +284,9 @@ void GraphWidget::draw_labels(const Context& cr, int width, int height) const {
     }
     line = 0;
     for (const std::string& label : time_labels()) {
-        show_text(cr, along(width, line++, time_divisions), height + 12, label);
+        // At long intervals the last label outgrows the right margin.
+        const double rightmost = width + margin_right - text_width(cr, label);
+        show_text(cr, std::min(along(width, line++, time_divisions), rightmost), height + 12,
+                  label);
     }
 }

@@ -126,13 +126,14 @@ void MonitorPage::build_ui() {
     build_charts();
     build_fault_section();
     refresh();
+    // After the labels: a button's first label adds a class of GTK's own, which widens it.
+    start_button.set_css_classes({"btn-success"});
+    stop_button.set_css_classes({"btn-danger"});
 }
 
 void MonitorPage::build_controls() {
-    start_button.set_css_classes({"btn-success"});
     start_button.signal_toggled().connect(
         [this] { start_button.get_active() ? start_monitoring() : stop_monitoring(); });
-    stop_button.set_css_classes({"btn-danger"});
     stop_button.signal_clicked().connect(sigc::mem_fun(*this, &MonitorPage::stop_monitoring));
     csv_button.signal_toggled().connect(sigc::mem_fun(*this, &MonitorPage::update_toggle_labels));
     interval_spin.set_range(shortest_interval_ms, longest_interval_ms);
