@@ -29,7 +29,7 @@ constexpr Spot refresh_button{37, 122};
 constexpr Spot search_entry{400, 122};
 constexpr Spot first_row{250, 192};
 constexpr Spot start_button{40, 122};
-constexpr Spot stop_button{100, 122};
+constexpr Spot stop_button{112, 122};
 constexpr Spot charts{500, 400};
 constexpr Spot read_faults_button{512, 511}; // with the page scrolled to its end
 constexpr Spot device_selector{520, 742};
